@@ -6,6 +6,7 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 using lookup::cWordList;
 using testsupport::TempDir;

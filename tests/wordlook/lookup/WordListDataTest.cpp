@@ -44,8 +44,8 @@ TEST(WordListData, BytesAreExact)
     ASSERT_EQ(bytes.size(), 11348u);
     EXPECT_EQ(bytes.back(), '\0');
     EXPECT_EQ(bytes.find('\0'), bytes.size() - 1);
-    EXPECT_EQ(bytes.substr(bytes.size() - 1 - forms::ToGbk(L"子云亭-扬子云的亭子").size(), bytes.size() - 1),
-              forms::ToGbk(L"子云亭-扬子云的亭子"));
+    const std::string last = forms::ToGbk(L"子云亭-扬子云的亭子");
+    EXPECT_EQ(bytes.substr(bytes.size() - 1 - last.size(), last.size()), last);
     EXPECT_NE(bytes.find(forms::ToGbk(L"坐-坐下来") + "\r\r\n" + forms::ToGbk(L"案牍-官府的公文")), std::string_view::npos);
 
     // Only hyphens, line ends and the final NUL are ASCII; every line end is CR LF
