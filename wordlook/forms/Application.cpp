@@ -37,3 +37,25 @@ std::wstring ExeName()
 }
 
 } // namespace forms
+
+namespace forms {
+
+namespace {
+std::wstring& TitleStore()
+{
+    static std::wstring title = ExeName();
+    return title;
+}
+} // namespace
+
+const std::wstring& AppTitle()
+{
+    return TitleStore();
+}
+
+void SetAppTitle(std::wstring title)
+{
+    TitleStore() = std::move(title);
+}
+
+} // namespace forms
