@@ -1,8 +1,14 @@
 #pragma once
 #include "wordlook/winsvc/ISubclass.h"
 
+#include <windows.h>
+
 #include <memory>
 #include <type_traits>
+
+namespace menubar {
+class cToolbarMenu;
+}
 
 // Process-wide pieces shared by the frame and the menu bar. The frame's
 // manager registry and keyboard hook live in wordlook/frame/ManagerRegistry.h.
@@ -21,5 +27,19 @@ std::shared_ptr<T> ObjectFromPtr(T* object)
         return std::static_pointer_cast<T>(owned);
     return std::shared_ptr<T>(object, [](T*) {});
 }
+
+// The menu loop's message-filter hook, for the current thread, with one
+// tracker as the target of its messages. GUI thread only.
+void InstallMenuHook(menubar::cToolbarMenu& tracker);
+// Removes the hook; the target stays stored.
+void RemoveMenuHook() noexcept;
+// Called by a tracker that goes away, so the hook never reaches it again.
+void ForgetMenuHookTarget(const menubar::cToolbarMenu& tracker) noexcept;
+
+LRESULT CALLBACK MenuFilterProc(int code, WPARAM wParam, LPARAM lParam);
+
+// For inspection: the installed hook (0 when none) and the stored target.
+HHOOK MenuHookHandle() noexcept;
+menubar::cToolbarMenu* MenuHookTarget() noexcept;
 
 } // namespace mDeclares
