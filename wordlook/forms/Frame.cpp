@@ -3,40 +3,15 @@
 namespace forms {
 
 Frame::Frame(Form& owner, IContainer& container, const FrameSettings& s)
-    : Control(owner, container, s.id, s.backColor, s.foreColor, std::nullopt)
+    : ContainerControl(owner, container, s.id, s.backColor, s.foreColor, std::nullopt)
 {
-    Create(ContainerClass(), L"", WS_CLIPCHILDREN);
+    CreateContainer();
 }
 
-bool Frame::OnMessage(UINT msg, WPARAM wParam, LPARAM, LRESULT& result)
+void Frame::PaintContent(HDC dc, const RECT& client)
 {
-    switch (msg) {
-    case WM_ERASEBKGND:
-        result = OnEraseBackground(reinterpret_cast<HDC>(wParam));
-        return true;
-    case WM_PAINT:
-        result = OnPaint();
-        return true;
-    default:
-        return false;
-    }
-}
-
-LRESULT Frame::OnEraseBackground(HDC dc)
-{
-    RECT r{};
-    GetClientRect(Hwnd(), &r);
-    FillRect(dc, &r, BackBrush());
-    return 1;
-}
-
-LRESULT Frame::OnPaint()
-{
-    PaintDC dc(Hwnd());
-    RECT r{};
-    GetClientRect(Hwnd(), &r);
-    DrawEdge(dc.get(), &r, EDGE_ETCHED, BF_RECT);
-    return 0;
+    RECT r = client;
+    DrawEdge(dc, &r, EDGE_ETCHED, BF_RECT);
 }
 
 } // namespace forms

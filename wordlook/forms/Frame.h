@@ -1,5 +1,5 @@
 #pragma once
-#include "Control.h"
+#include "ContainerControl.h"
 
 namespace forms {
 
@@ -10,19 +10,12 @@ struct FrameSettings {
 };
 
 // A frame without a caption: an etched rectangle that holds other controls.
-class Frame : public Control, public IContainer {
+class Frame : public ContainerControl {
 public:
     Frame(Form& owner, IContainer& container, const FrameSettings& settings);
 
-    HWND ContainerHwnd() const override { return Hwnd(); }
-    HBRUSH ContainerBrush() override { return BackBrush(); }
-
 protected:
-    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
-private:
-    LRESULT OnEraseBackground(HDC dc);
-    LRESULT OnPaint();
+    void PaintContent(HDC dc, const RECT& client) override;
 };
 
 } // namespace forms

@@ -1,5 +1,5 @@
 #pragma once
-#include "Control.h"
+#include "ContainerControl.h"
 
 namespace forms {
 
@@ -9,23 +9,17 @@ struct PictureBoxSettings {
 };
 
 // Holds a bitmap and, like a frame, other controls.
-class PictureBox : public Control, public IContainer {
+class PictureBox : public ContainerControl {
 public:
     PictureBox(Form& owner, IContainer& container, const PictureBoxSettings& settings);
 
     HBITMAP Picture() const noexcept { return picture_.get(); }
     void SetPicture(UniqueBitmap picture);
 
-    HWND ContainerHwnd() const override { return Hwnd(); }
-    HBRUSH ContainerBrush() override { return BackBrush(); }
-
 protected:
-    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void PaintContent(HDC dc, const RECT& client) override;
 
 private:
-    LRESULT OnEraseBackground(HDC dc);
-    LRESULT OnPaint();
-
     UniqueBitmap picture_;
 };
 
