@@ -105,6 +105,14 @@ std::vector<MenuItem> FindMenu()
                      }}};
 }
 
+// The skin pictures are the holders' design-time pictures, carried as
+// bitmap resources of the program.
+forms::UniqueBitmap SkinPicture(int id)
+{
+    return forms::UniqueBitmap(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+}
+
 // The rotation and the link report nothing: a step that fails is skipped.
 template <class F>
 void Quietly(F&& step) noexcept
@@ -133,6 +141,8 @@ frmMain::frmMain(feed::AdTable adList, feed::AdEntry defaultAd, std::wstring pro
       defaultAd_(std::move(defaultAd)),
       programDirectory_(std::move(programDirectory))
 {
+    PicCaption.SetPicture(SkinPicture(IDB_CAPTION));
+    PicBorder.SetPicture(SkinPicture(IDB_BORDER));
     form_.SetMenus(FindMenu());
     WireEvents();
     Form_Load();
@@ -157,10 +167,36 @@ void frmMain::WireEvents()
 void frmMain::Show()
 {
     form_.Show();
+    // The frame set-up's recalculation activates the still hidden window, so
+    // showing it brings no activation that would hand the focus on from the
+    // form to its first control.
+    if (GetFocus() == form_.Hwnd())
+        form_.FocusAfter(-1);
+}
+
+// The skinned frame: 48 pixels of caption and menu row on top, 10 on the
+// other sides, cut from the two pictures.
+void frmMain::SetUpFrame()
+{
+    neoCaption_ = frame::cNeoCaption::Create();
+    neoCaption_->ActiveCaptionColor(0xFFFFFF);
+    neoCaption_->InActiveCaptionColor(0xC0C0C0);
+    neoCaption_->ActiveMenuColor(0);
+    neoCaption_->ActiveMenuColorOver(0);
+    neoCaption_->InActiveMenuColor(0);
+    neoCaption_->MenuBackgroundColor(kMainBackColor);
+    const std::shared_ptr<menubar::StdFont>& captionFont = neoCaption_->CaptionFont();
+    captionFont->Name(strings::kFontSongTi);
+    captionFont->Size(15);
+    const std::shared_ptr<menubar::StdFont>& menuFont = neoCaption_->MenuFont();
+    menuFont->Name(strings::kFontSongTi);
+    menuFont->Size(9);
+    neoCaption_->Attach(form_.Hwnd(), PicCaption.Picture(), PicBorder.Picture(), 19, 20, 90, 140, 240, 400);
 }
 
 void frmMain::Form_Load()
 {
+    SetUpFrame();
     form_.SetBackColor(kMainBackColor);
     const AppVersion v = kAppVersion;
     form_.SetCaption(form_.Caption() + L" V" + std::to_wstring(v.major) + L"." + std::to_wstring(v.minor) +

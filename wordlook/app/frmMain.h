@@ -8,8 +8,10 @@
 #include "wordlook/forms/PictureBox.h"
 #include "wordlook/forms/TextBox.h"
 #include "wordlook/forms/Timer.h"
+#include "wordlook/frame/cNeoCaption.h"
 #include "wordlook/lookup/cWordList.h"
 
+#include <memory>
 #include <string>
 
 namespace app {
@@ -30,6 +32,8 @@ public:
 
     void Show();
     forms::Form& Form() noexcept { return form_; }
+    // The painter of the window's skinned frame.
+    const std::shared_ptr<frame::cNeoCaption>& NeoCaption() const noexcept { return neoCaption_; }
 
 private:
     forms::Form form_;
@@ -64,11 +68,15 @@ public:
 private:
     void Search();
     void WireEvents();
+    void SetUpFrame();
 
     feed::AdTable adList_;
     feed::AdEntry defaultAd_;
     std::wstring programDirectory_;
     lookup::cWordList wordList_;
+    // Goes before the window does: its destructor takes the frame's
+    // subscriptions off the still living window and gives the menu back.
+    std::shared_ptr<frame::cNeoCaption> neoCaption_;
 };
 
 } // namespace app

@@ -261,12 +261,16 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutAndMinimisingKeepsIt)
     };
     expectLayout("as loaded");
     const forms::Dpi dpi = w.Form().GetDpi();
-    EXPECT_EQ(w.Form().ScaleWidth(), forms::PixelsToTwips(forms::TwipsToPixels(app::kMainDesignWidth, dpi.x), dpi.x));
+    // The window keeps its designed size; the skinned frame's margins (10 at
+    // the sides, 48 + 10 above and below) are what is left of it.
+    RECT designed{0, 0, forms::TwipsToPixels(app::kMainDesignWidth, dpi.x), 0};
+    AdjustWindowRectEx(&designed, GetWindowLongW(w.Form().Hwnd(), GWL_STYLE), FALSE, 0);
+    EXPECT_EQ(w.Form().ScaleWidth(), forms::PixelsToTwips(designed.right - designed.left - 20, dpi.x));
 
     // A client area of 8,000 x 6,000 twips, to the nearest pixel.
-    RECT r{0, 0, forms::TwipsToPixels(8000, dpi.x), forms::TwipsToPixels(6000, dpi.y)};
-    AdjustWindowRectEx(&r, GetWindowLongW(w.Form().Hwnd(), GWL_STYLE), FALSE, 0);
-    SetWindowPos(w.Form().Hwnd(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+    const int width = forms::TwipsToPixels(8000, dpi.x) + 20;
+    const int height = forms::TwipsToPixels(6000, dpi.y) + 58;
+    SetWindowPos(w.Form().Hwnd(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
     expectLayout("8000 x 6000");
     EXPECT_NEAR(w.fraRight.Width(), 7900, 15);
     EXPECT_NEAR(w.cmdFind.Left(), 6820, 15);
