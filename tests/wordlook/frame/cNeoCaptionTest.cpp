@@ -6,6 +6,8 @@
 
 #include "tests/support/MessagePump.h"
 
+#include "NearlyFullGdiTable.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -731,46 +733,7 @@ TEST_F(CaptionFixture, MenuNotificationsReachTheMenuBar)
 
 // --- resources ---------------------------------------------------------------------------------------------------------
 
-namespace {
-
-// GetGuiResources is a stub under Wine: fill the process's GDI handle table
-// up to a small reserve; a paint that lost an object each time would use the
-// reserve up long before the end.
-class NearlyFullGdiTable {
-public:
-    explicit NearlyFullGdiTable(size_t reserve)
-    {
-        constexpr size_t kBound = 200000;
-        filler_.reserve(kBound);
-        while (filler_.size() < kBound) {
-            const HRGN r = CreateRectRgn(0, 0, 1, 1);
-            if (!r) {
-                full_ = true;
-                break;
-            }
-            filler_.push_back(r);
-        }
-        for (size_t i = 0; i < reserve && !filler_.empty(); ++i) {
-            DeleteObject(filler_.back());
-            filler_.pop_back();
-        }
-    }
-    ~NearlyFullGdiTable()
-    {
-        for (HRGN r : filler_)
-            DeleteObject(r);
-    }
-    NearlyFullGdiTable(const NearlyFullGdiTable&) = delete;
-    NearlyFullGdiTable& operator=(const NearlyFullGdiTable&) = delete;
-
-    bool ReachedLimit() const noexcept { return full_; }
-
-private:
-    std::vector<HRGN> filler_;
-    bool full_ = false;
-};
-
-} // namespace
+using testsupport::NearlyFullGdiTable;
 
 TEST_F(CaptionFixture, AThousandPaintsLeakNoGdiObjects)
 {

@@ -1,5 +1,7 @@
 #include "wordlook/menubar/cMemDC.h"
 
+#include "NearlyFullGdiTable.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <olectl.h>
@@ -181,43 +183,7 @@ TEST(cMemDCTest, SurfaceThatCannotBeMadeStaysEmpty)
     EXPECT_NE(s.hdc(), nullptr);
 }
 
-// GetGuiResources is a stub under Wine, so a leak is caught the hard way: the
-// process's GDI handle table is filled up to a small reserve, and many surface
-// operations must then still succeed. Losing one object per operation would
-// use the reserve up long before the end.
-class NearlyFullGdiTable {
-public:
-    explicit NearlyFullGdiTable(size_t reserve)
-    {
-        constexpr size_t kBound = 200000;
-        filler_.reserve(kBound);
-        while (filler_.size() < kBound) {
-            const HRGN r = CreateRectRgn(0, 0, 1, 1);
-            if (!r) {
-                full_ = true;
-                break;
-            }
-            filler_.push_back(r);
-        }
-        for (size_t i = 0; i < reserve && !filler_.empty(); ++i) {
-            DeleteObject(filler_.back());
-            filler_.pop_back();
-        }
-    }
-    ~NearlyFullGdiTable()
-    {
-        for (HRGN r : filler_)
-            DeleteObject(r);
-    }
-    NearlyFullGdiTable(const NearlyFullGdiTable&) = delete;
-    NearlyFullGdiTable& operator=(const NearlyFullGdiTable&) = delete;
-
-    bool ReachedLimit() const noexcept { return full_; }
-
-private:
-    std::vector<HRGN> filler_;
-    bool full_ = false;
-};
+using testsupport::NearlyFullGdiTable;
 
 TEST(cMemDCTest, ManyOperationsLeakNoGdiObjects)
 {
