@@ -1,4 +1,6 @@
 #pragma once
+#include "UniqueHandle.h"
+
 #include <windows.h>
 
 #include <utility>
@@ -6,50 +8,22 @@
 // Owners and scope guards for GDI handles, shared by every painter of wordlook.
 namespace forms {
 
-
-// Move-only owner of a GDI handle. The traits name the release call, since
-// created DCs, window DCs and plain objects each go back differently.
-template <class Traits>
-class UniqueGdi {
-public:
-    using Handle = typename Traits::Handle;
-
-    UniqueGdi() noexcept = default;
-    explicit UniqueGdi(Handle h) noexcept : h_(h) {}
-    UniqueGdi(UniqueGdi&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
-    UniqueGdi& operator=(UniqueGdi&& o) noexcept
-    {
-        if (this != &o)
-            reset(std::exchange(o.h_, nullptr));
-        return *this;
-    }
-    UniqueGdi(const UniqueGdi&) = delete;
-    UniqueGdi& operator=(const UniqueGdi&) = delete;
-    ~UniqueGdi() { reset(); }
-
-    Handle get() const noexcept { return h_; }
-    explicit operator bool() const noexcept { return h_ != nullptr; }
-    Handle release() noexcept { return std::exchange(h_, nullptr); }
-    void reset(Handle h = nullptr) noexcept
-    {
-        if (h_)
-            Traits::Release(h_);
-        h_ = h;
-    }
-
-private:
-    Handle h_ = nullptr;
-};
-
+// GDI handles use the program's one move-only owner; the traits name the
+// release call, since created DCs and plain objects each go back differently.
 template <class H>
 struct GdiObjectTraits {
     using Handle = H;
-    static void Release(H h) noexcept { DeleteObject(h); }
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(H h) noexcept { DeleteObject(h); }
 };
 struct CreatedDCTraits {
     using Handle = HDC;
-    static void Release(HDC h) noexcept { DeleteDC(h); }
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(HDC h) noexcept { DeleteDC(h); }
 };
+
+template <class Traits>
+using UniqueGdi = UniqueHandle<Traits>;
 
 using UniqueBitmap = UniqueGdi<GdiObjectTraits<HBITMAP>>;
 using UniqueFont = UniqueGdi<GdiObjectTraits<HFONT>>;

@@ -5,8 +5,9 @@
 
 namespace forms {
 
-// Move-only owner of a kernel handle (file, find, event...). Traits give the
-// invalid value and the close call, since the kernel uses two "no handle" values.
+// Move-only owner of a handle (file, find, GDI object...). Traits give the
+// invalid value and the close call, since the platform uses two "no handle"
+// values and a close call per kind.
 template <class Traits>
 class UniqueHandle {
 public:

@@ -1,5 +1,6 @@
 #include "wordlook/frame/cNCCalcSize.h"
 
+#include "wordlook/forms/MessageLoop.h"
 #include "wordlook/forms/NumberedError.h"
 #include "wordlook/frame/ManagerRegistry.h"
 #include "wordlook/winsvc/MSubclass.h"
@@ -65,21 +66,6 @@ public:
 private:
     bool& flag_;
 };
-
-// Runs the thread's pending messages, as a caption drag must keep the
-// window painting. A quit request is put back for the real loop.
-void ProcessPendingMessages()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 } // namespace
 
@@ -567,7 +553,7 @@ void cNCCalcSize::DragWindow()
             last = p;
             r = windowRect();
         }
-        ProcessPendingMessages();
+        forms::DoEvents();
         Sleep(1);
     }
 }
