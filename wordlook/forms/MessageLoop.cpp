@@ -24,12 +24,15 @@ int RunMessageLoop()
     MSG msg{};
     while (Form::LiveForms() > 0) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got <= 0)
-            break;
+        if (got == 0)
+            return static_cast<int>(msg.wParam);
+        if (got < 0)
+            return 1;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    return static_cast<int>(msg.wParam);
+    // The last form has gone: a normal end, whatever message closed it.
+    return 0;
 }
 
 } // namespace forms
