@@ -5,6 +5,7 @@
 #include "charlook/db/TDataSource.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -23,6 +24,19 @@ private:
     bool& flag_;
     bool old_;
 };
+
+// Posted to the grid to let the list repaint again.
+UINT ResumeRedrawMessage() {
+    static const UINT message = RegisterWindowMessageW(L"CharlookGridResumeRedraw");
+    return message;
+}
+
+void SetMarks(HWND list, int item, UINT state, UINT mask) {
+    LVITEMW marks{};
+    marks.state = state;
+    marks.stateMask = mask;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&marks));
+}
 
 } // namespace
 
@@ -67,6 +81,7 @@ db::TField TDBGrid::Fields(int index) const {
 }
 
 void TDBGrid::ActiveChanged() {
+    HoldRedraw();
     columns_.clear();
     db::TDataSet* dataSet = ActiveDataSet();
     if (dataSet) {
@@ -76,12 +91,46 @@ void TDBGrid::ActiveChanged() {
     RebuildListColumns();
     SendMessageW(Handle(), LVM_SETITEMCOUNT, dataSet ? dataSet->RecordCount() : 0, LVSICF_NOINVALIDATEALL);
     ShowCurrentRow();
-    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TDBGrid::RecordChanged() { ShowCurrentRow(); }
 
+// With repainting on, the list view invalidates row by row on every change of
+// its columns or row count, so each such change costs in proportion to the
+// rows. A statement and the window's column settings make several changes in
+// a row; they are made with repainting held back, and the list repaints once,
+// when the message loop next turns or a paint comes first.
+void TDBGrid::HoldRedraw() {
+    if (redrawHeld_) return;
+    redrawHeld_ = true;
+    SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+    PostMessageW(Handle(), ResumeRedrawMessage(), 0, 0);
+}
+
+void TDBGrid::ResumeRedraw() {
+    if (!redrawHeld_) return;
+    redrawHeld_ = false;
+    SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    const int row = std::exchange(rowToShow_, -1);
+    if (row >= 0 && row < SendMessageW(Handle(), LVM_GETITEMCOUNT, 0, 0))
+        SendMessageW(Handle(), LVM_ENSUREVISIBLE, row, FALSE);
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// A paint asked for at once (UpdateWindow) may come before the posted
+// message: repainting resumes then, so the list never paints held back.
+void TDBGrid::WndProc(TMessage& message) {
+    if (message.Msg == ResumeRedrawMessage()) {
+        ResumeRedraw();
+        message.Result = 0;
+        return;
+    }
+    if (message.Msg == WM_PAINT) ResumeRedraw();
+    TWinControl::WndProc(message);
+}
+
 void TDBGrid::RebuildListColumns() {
+    HoldRedraw();
     while (SendMessageW(Handle(), LVM_DELETECOLUMN, 0, 0)) {
     }
     shown_.clear();
@@ -96,21 +145,28 @@ void TDBGrid::RebuildListColumns() {
         SendMessageW(Handle(), LVM_INSERTCOLUMNW, shown_.size(), reinterpret_cast<LPARAM>(&lvc));
         shown_.push_back(i);
     }
-    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
+// Only the marked rows are cleared: clearing "every row" walks the whole
+// list. One row at most is selected (single selection) and one focused.
 void TDBGrid::ShowCurrentRow() {
     FlagScope scope(syncing_);
-    LVITEMW clear{};
-    clear.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&clear));
+    for (const UINT mark : {LVIS_SELECTED, LVIS_FOCUSED}) {
+        const LPARAM which = mark == LVIS_SELECTED ? LVNI_SELECTED : LVNI_FOCUSED;
+        const auto item = static_cast<int>(SendMessageW(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), which));
+        if (item != -1) SetMarks(Handle(), item, 0, mark);
+    }
+    rowToShow_ = -1;
     db::TDataSet* dataSet = ActiveDataSet();
     if (!dataSet || dataSet->RecNo() == 0) return;
     const int row = dataSet->RecNo() - 1;
-    LVITEMW select{};
-    select.state = select.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(Handle(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&select));
-    SendMessageW(Handle(), LVM_ENSUREVISIBLE, row, FALSE);
+    SetMarks(Handle(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    // A list that does not repaint does not scroll either: the row comes
+    // into view when repainting resumes.
+    if (redrawHeld_)
+        rowToShow_ = row;
+    else
+        SendMessageW(Handle(), LVM_ENSUREVISIBLE, row, FALSE);
 }
 
 bool TDBGrid::Notify(const NMHDR& header, LRESULT& result) {

@@ -51,11 +51,16 @@ public:
 
     bool Notify(const NMHDR& header, LRESULT& result) override;
 
+protected:
+    void WndProc(TMessage& message) override;
+
 private:
     void ActiveChanged() override;
     void RecordChanged() override;
     db::TDataSet* ActiveDataSet() const;
     void RebuildListColumns();
+    void HoldRedraw();
+    void ResumeRedraw();
     void ShowCurrentRow();
     void OnGetDispInfo(NMLVDISPINFOW& info);
     void OnClick(const NMITEMACTIVATE& item);
@@ -67,6 +72,8 @@ private:
     std::vector<int> shown_; // list view column -> grid column
     std::wstring cellText_;
     bool syncing_ = false;
+    bool redrawHeld_ = false;
+    int rowToShow_ = -1; // brought into view when repainting resumes
 };
 
 } // namespace vcl

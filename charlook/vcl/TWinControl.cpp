@@ -3,18 +3,31 @@
 #include "charlook/vcl/Exception.h"
 #include "charlook/vcl/TApplication.h"
 
+#include <unordered_map>
+
 namespace vcl {
 
 namespace {
-constexpr const wchar_t* kControlProp = L"CharlookControl";
+
+// The windows of this layer and their controls, kept in the process: every
+// message looks its control up, and a window property can cost a trip to
+// the window server each time (it does under Wine). Only the GUI thread
+// touches it.
+std::unordered_map<HWND, TWinControl*>& Controls() {
+    static std::unordered_map<HWND, TWinControl*> controls;
+    return controls;
 }
+
+} // namespace
 
 TWinControl::TWinControl() : WindowProc([this](TMessage& m) { WndProc(m); }) {}
 
 TWinControl::~TWinControl() { DestroyHandle(); }
 
 TWinControl* TWinControl::FromHandle(HWND wnd) noexcept {
-    return wnd ? static_cast<TWinControl*>(GetPropW(wnd, kControlProp)) : nullptr;
+    if (!wnd) return nullptr;
+    const auto found = Controls().find(wnd);
+    return found == Controls().end() ? nullptr : found->second;
 }
 
 void TWinControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
@@ -23,7 +36,7 @@ void TWinControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exSt
                                bounds.Height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!wnd) throw EOSError(std::wstring(L"Cannot create a window of class ") + className + L".", GetLastError());
     handle_ = wnd;
-    SetPropW(wnd, kControlProp, this);
+    Controls()[wnd] = this;
     original_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::SubclassProc)));
     if (font) SendMessageW(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -39,7 +52,7 @@ void TWinControl::DestroyHandle() noexcept {
 void TWinControl::Detach() noexcept {
     if (!handle_) return;
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-    RemovePropW(handle_, kControlProp);
+    Controls().erase(handle_);
     handle_ = nullptr;
 }
 
