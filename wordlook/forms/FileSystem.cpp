@@ -11,14 +11,15 @@
 
 namespace forms {
 
+// For one exact name its attributes are what a listing would show of it;
+// reading them spares opening a directory search.
 bool FileListed(const std::wstring& path)
 {
-    WIN32_FIND_DATAW found{};
-    FindHandle find{FindFirstFileW(path.c_str(), &found)};
-    if (!find)
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;
     constexpr DWORD excluded = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    return (found.dwFileAttributes & excluded) == 0;
+    return (attributes & excluded) == 0;
 }
 
 void RaiseFileError(unsigned long win32Error, const std::wstring& path)

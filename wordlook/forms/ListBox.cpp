@@ -20,8 +20,13 @@ void ListBox::AddItem(const std::wstring& item)
     SendMessageW(Hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 
+// The items go straight to the list box's own window procedure: the
+// control's subclass has nothing to do with them, and the platform's
+// subclass chain looks the window's properties up on every message, which
+// for hundreds of items costs far more than the list box's own work.
 void ListBox::Assign(const std::vector<std::wstring>& items)
 {
+    const auto listBoxProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(Hwnd(), GCLP_WNDPROC));
     SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0);
     Clear();
     size_t bytes = 0;
@@ -29,7 +34,7 @@ void ListBox::Assign(const std::vector<std::wstring>& items)
         bytes += (item.size() + 1) * sizeof(wchar_t);
     SendMessageW(Hwnd(), LB_INITSTORAGE, items.size(), static_cast<LPARAM>(bytes));
     for (const std::wstring& item : items)
-        AddItem(item);
+        CallWindowProcW(listBoxProc, Hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageW(Hwnd(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
