@@ -100,7 +100,7 @@ def _to_simplified(lines):
 
 def _label(parts):
     parts = [re.sub(r"[·・\s]+", DOT, NOTES.sub("", p)).strip(DOT) for p in parts if p and p.strip()]
-    parts = [re.sub(r"[「」『』“”]", "", p) for p in parts if p]
+    parts = [re.sub(r"[「」『』“”《》〈〉]", "", p) for p in parts if p]
     if parts[0].startswith("@"):
         return parts[0][1:] + "《" + DOT.join(parts[1:]) + "》"
     return "《" + DOT.join(parts) + "》"

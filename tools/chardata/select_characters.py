@@ -38,6 +38,11 @@ def in_gb2312(ch):
         return False
 
 
+def is_ideograph(ch):
+    return ("\u3400" <= ch <= "\u9fff" or "\uf900" <= ch <= "\ufaff"
+            or "\U00020000" <= ch <= "\U0003134f")
+
+
 def unihan(name, fields):
     table = collections.defaultdict(dict)
     with bz2.open(os.path.join(UNIHAN, name), "rt", encoding="utf-8") as f:
@@ -77,7 +82,7 @@ def ranked(works, variants):
         group = GROUPS.get(work["kind"])
         if group:
             for sentence in work["sentences"]:
-                counts[group].update(c for c in sentence if c >= "\u3400")
+                counts[group].update(c for c in sentence if is_ideograph(c))
     score = collections.Counter()
     for counter in counts.values():
         total = sum(counter.values())
