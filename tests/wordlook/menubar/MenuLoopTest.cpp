@@ -313,7 +313,10 @@ TEST_F(MenuLoopTest, PollingFollowsTheCursorAndStopsWhenItLeaves)
 
 TEST_F(MenuLoopTest, PollingClearsThePressedItemAndRunsOnAfterADropDownClosed)
 {
-    // Pressed with the button up: the next update clears it.
+    // Pressed with the button up: the next update clears it. A click of an
+    // earlier test may still be reported as "pressed since the last query";
+    // one query here reads that away, as the bar's own polling would.
+    GetAsyncKeyState(VK_LBUTTON);
     w.bar().PressItem(2, true);
     const POINT onEdit = w.ItemCentre(2);
     SetCursorPos(onEdit.x, onEdit.y);
