@@ -102,7 +102,8 @@ def _label(parts):
     parts = [re.sub(r"[·・\s]+", DOT, NOTES.sub("", p)).strip(DOT) for p in parts if p and p.strip()]
     parts = [re.sub(r"[「」『』“”《》〈〉]", "", p) for p in parts if p]
     if parts[0].startswith("@"):
-        return parts[0][1:] + "《" + DOT.join(parts[1:]) + "》"
+        author = "佚名" if parts[0] in ("@不详", "@无名氏") else parts[0][1:]
+        return author + "《" + DOT.join(parts[1:]) + "》"
     return "《" + DOT.join(parts) + "》"
 
 
