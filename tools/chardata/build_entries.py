@@ -75,13 +75,13 @@ def check_text(text, where):
 
 def render_entry(headword, lines, where, classics):
     """The stored lines of one entry; raises EntryError on a malformed one."""
-    out, number, readings, quoted, missing = [], 0, 0, 0, []
+    out, number, senses, missing = [], 0, 0, []
     if not lines or not READING.fullmatch(lines[0][1]):
         raise EntryError(f"{where}: {headword}: the first line must be the reading in pinyin")
     for n, line in lines:
         at = f"{where.split(':')[0]}:{n}"
         if READING.fullmatch(line):
-            readings, number = readings + 1, 0
+            number = 0
             out.append(line)
             continue
         body, phrase = split_phrase(line)
@@ -92,6 +92,7 @@ def render_entry(headword, lines, where, classics):
             check_text(sense.group(2), at)
             text = NUMBERS[number] + body
             number += 1
+            senses += 1
         elif REMARK.fullmatch(body):
             check_text(body, at)
             text = body
@@ -102,11 +103,10 @@ def render_entry(headword, lines, where, classics):
             if not found:
                 missing.append(f"{at}: {headword}: @{phrase} is in no sentence of the classics")
             else:
-                quoted += 1
                 label, sentence, start, end = found
                 text += quotes.render(label, sentence, start, end, headword)
         out.append(text)
-    if number == 0 and not any(SENSE.fullmatch(split_phrase(l)[0]) for _, l in lines):
+    if senses == 0:
         raise EntryError(f"{where}: {headword}: no sense")
     if len(out) < 2:
         raise EntryError(f"{where}: {headword}: too short")

@@ -4,7 +4,7 @@ import re
 PUNCT = "，。！？；：、,!?;:"
 CLAUSE = re.compile(r"[^，。！？；：、,!?;:]+[，。！？；：、,!?;:]*")
 PLAIN = re.compile(r"[\u3400-\u9fff，。！？；：、《》·•]+")
-MIN_LEN, MAX_LEN = 8, 40
+MIN_LEN = 8
 FORBIDDEN = set("#<>～\u3000")
 
 
@@ -95,9 +95,7 @@ def locate(sentence, bare):
 
 def excerpt(sentence, start, end):
     """The clauses around [start, end), widened to a readable length, closed by a full stop."""
-    clauses, pos = [], 0
-    for m in CLAUSE.finditer(sentence):
-        clauses.append((m.start(), m.end()))
+    clauses = [(m.start(), m.end()) for m in CLAUSE.finditer(sentence)]
     first = next(i for i, (a, b) in enumerate(clauses) if b > start)
     last = next(i for i, (a, b) in enumerate(clauses) if b >= end)
     # Widen within the sentence: back over a comma first (the context reads
