@@ -64,9 +64,8 @@ protected:
         query.SetConnection(&connection);
         store::CharacterStore store(connection, query);
         store.Open(dir.Path());
-        rows_ = new std::vector<Row>;
         for (query.First(); !query.Eof(); query.Next())
-            rows_->push_back({std::stoi(query.Fields(0).AsString()), query.Fields(1).AsString(),
+            rows_.push_back({std::stoi(query.Fields(0).AsString()), query.Fields(1).AsString(),
                               query.Fields(2).AsString()});
         for (const wchar_t* keyword : {L"br", L"%", L"之", L"而", L"其", L"者", L"所", L"以", L"于", L"乎"}) {
             store.RunKeywordSearch(keyword);
@@ -74,30 +73,25 @@ protected:
         }
         store.Close();
     }
-    static void TearDownTestSuite() {
-        delete rows_;
-        rows_ = nullptr;
-    }
-
     static const Row& Entry(const std::wstring& title) {
-        for (const auto& row : *rows_)
+        for (const auto& row : rows_)
             if (row.title == title) return row;
         static const Row none{};
         return none;
     }
 
-    static std::vector<Row>* rows_;
+    static std::vector<Row> rows_;
     static std::map<std::wstring, int> counts_;
 };
 
-std::vector<Row>* ShippedTable::rows_ = nullptr;
+std::vector<Row> ShippedTable::rows_;
 std::map<std::wstring, int> ShippedTable::counts_;
 
 TEST_F(ShippedTable, Holds3890RowsNumberedInOrderOneOfThemAWord) {
-    ASSERT_EQ(rows_->size(), static_cast<size_t>(kRows));
+    ASSERT_EQ(rows_.size(), static_cast<size_t>(kRows));
     int words = 0;
     for (int i = 0; i < kRows; ++i) {
-        const auto& row = (*rows_)[i];
+        const auto& row = rows_[i];
         EXPECT_EQ(row.id, i + 1);
         EXPECT_TRUE(row.title.size() == 1 || row.title.size() == 2) << row.id;
         words += row.title.size() == 2;
@@ -118,7 +112,7 @@ TEST_F(ShippedTable, EveryEntryHasTheStoredForm) {
     static const std::wregex sense(LR"(<(名|动|形|副|代|介|连|助|数|量|叹)>.+)");
     const std::wstring numbers = L"①②③④⑤⑥⑦⑧⑨⑩⑾⑿⒀⒁⒂⒃";
     int quoted = 0;
-    for (const auto& row : *rows_) {
+    for (const auto& row : rows_) {
         SCOPED_TRACE(testing::Message() << row.id);
         const auto& text = row.text;
         EXPECT_GE(text.size(), 19u);
